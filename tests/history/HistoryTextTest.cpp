@@ -1,39 +1,72 @@
 #include "files/SampleData.h"
 #include "history/ContentHash.h"
+#include "history/DatabaseName.h"
 #include "history/HistoryLocation.h"
 #include "history/PostgresConnection.h"
 #include "history/SqlText.h"
+#include "history/StoredValue.h"
 #include "shell/Common.h"
 
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
+#include <variant>
 
 namespace vestra::history {
 namespace {
 
-TEST(SqlTextTest, FloatsReadBackAsTheSameValue) {
+TEST(SqlTextTest, ValuesReadBackAsTheyWereWritten) {
+    StoredRow row{"reading", "1/2/3"};
     for (float v : {0.0f, 22.35f, -40.0f, 1022.0f, 0.95f, 1.0e-7f, 299.9f}) {
-        EXPECT_EQ(FloatFromSql(SqlFloat(v)), v) << SqlFloat(v);
+        EXPECT_EQ(StoredFloat(row, "value", SqlFloat(v)), v) << SqlFloat(v);
     }
-}
-
-TEST(SqlTextTest, TimesSortAsTheyReadBack) {
     DateTime early{2008, 3, 1, 9, 5, 59};
     DateTime later{2008, 11, 1, 0, 0, 0};
     EXPECT_EQ(SqlTime(early), "2008-03-01 09:05:59");
     EXPECT_LT(SqlTime(early), SqlTime(later));
-    EXPECT_EQ(TimeFromSql(SqlTime(later)), later);
+    EXPECT_EQ(StoredTime(row, "taken_at", SqlTime(later)), later);
+    for (AlarmMark mark : {AlarmMark::High, AlarmMark::Low, AlarmMark::None}) {
+        EXPECT_EQ(StoredAlarm(row, "alarm", SqlAlarm(mark)), mark);
+    }
+    EXPECT_EQ(SqlAlarm(AlarmMark::High), "high");
 }
 
-TEST(SqlTextTest, AlarmMarksAsWords) {
+TEST(StoredValueTest, AValueThisProgramCannotHaveWrittenNamesTableRowAndColumn) {
+    StoredRow row{"reading", "7/2/1"};
     struct Case {
-        AlarmMark mark;
-        const char* word;
+        std::function<void()> read;
+        const char* message;
     };
-    for (Case c :
-         {Case{AlarmMark::High, "high"}, Case{AlarmMark::Low, "low"}, Case{AlarmMark::None, ""}}) {
-        EXPECT_EQ(SqlAlarm(c.mark), c.word);
-        EXPECT_EQ(AlarmFromSql(c.word), c.mark);
+    const Case cases[] = {
+        {[&] { StoredReadingNumber(row, "number", "100000"); },
+         "履歴データベースが壊れています: reading 行 7/2/1: number '100000' は範囲外です (1〜150)"},
+        {[&] { StoredGroup(row, "number", "0"); },
+         "履歴データベースが壊れています: reading 行 7/2/1: number '0' は範囲外です (1〜15)"},
+        {[&] { StoredInteger(row, "n", "99999999999999999999", 0, 9); },
+         "履歴データベースが壊れています: reading 行 7/2/1: n '99999999999999999999' "
+         "は整数ではありません"},
+        {[&] { StoredInteger(row, "n", "3x", 0, 9); },
+         "履歴データベースが壊れています: reading 行 7/2/1: n '3x' は整数ではありません"},
+        {[&] { StoredInteger(row, "n", "", 0, 9); },
+         "履歴データベースが壊れています: reading 行 7/2/1: n '' は整数ではありません"},
+        {[&] { StoredFloat(row, "value", "1e400"); },
+         "履歴データベースが壊れています: reading 行 7/2/1: value '1e400' は数ではありません"},
+        {[&] { StoredFloat(row, "value", "Infinity"); },
+         "履歴データベースが壊れています: reading 行 7/2/1: value 'Infinity' は数ではありません"},
+        {[&] { StoredTime(row, "taken_at", "2026-02-30 00:00:00"); },
+         "履歴データベースが壊れています: reading 行 7/2/1: taken_at '2026-02-30 00:00:00' "
+         "は日時ではありません"},
+        {[&] { StoredAlarm(row, "alarm", "\x1b[2J"); },
+         "履歴データベースが壊れています: reading 行 7/2/1: alarm '\\x1b[2J' "
+         "は警報の印ではありません"},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.read();
+            ADD_FAILURE() << "accepted: " << c.message;
+        } catch (const DamagedDatabase& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
     }
 }
 
@@ -42,16 +75,65 @@ TEST(SqlTextTest, RowsOfPlaceholders) {
     EXPECT_EQ(NumberedParameters("INSERT INTO t VALUES (?, ?)"), "INSERT INTO t VALUES ($1, $2)");
 }
 
-TEST(ShownAddressTest, HidesOnlyThePassword) {
+TEST(DatabaseNameTest, ServersFilesAndRefusals) {
     struct Case {
-        const char* location;
+        const char* text;
+        std::variant<SqliteFile, ServerAddress, std::nullopt_t> name;
+    };
+    const Case cases[] = {
+        {"postgresql://db.plant/h", ServerAddress{"postgresql://db.plant/h"}},
+        {"PostgreSQL://db.plant/h", ServerAddress{"postgresql://db.plant/h"}},
+        {"POSTGRES://db.plant/h", ServerAddress{"postgres://db.plant/h"}},
+        {"host=db.plant dbname=h", ServerAddress{"host=db.plant dbname=h"}},
+        {" service = plant", ServerAddress{" service = plant"}},
+        {"sslmode=require host=db", ServerAddress{"sslmode=require host=db"}},
+        {"hosts=db.sqlite", SqliteFile{"hosts=db.sqlite"}},
+        {"rounds/a=b.sqlite", SqliteFile{"rounds/a=b.sqlite"}},
+        {"postgresql:/db.sqlite", SqliteFile{"postgresql:/db.sqlite"}},
+        {"history.sqlite", SqliteFile{"history.sqlite"}},
+        {"", std::nullopt},
+        {":memory:", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        std::string reason;
+        auto name = ParseDatabaseName(c.text, reason);
+        if (std::holds_alternative<std::nullopt_t>(c.name)) {
+            EXPECT_FALSE(name) << c.text;
+            EXPECT_FALSE(reason.empty()) << c.text;
+        } else if (const auto* file = std::get_if<SqliteFile>(&c.name)) {
+            ASSERT_TRUE(name && std::holds_alternative<SqliteFile>(*name)) << c.text;
+            EXPECT_EQ(std::get<SqliteFile>(*name).path, file->path);
+            EXPECT_FALSE(std::get<SqliteFile>(*name).makeFolder) << c.text;
+        } else {
+            ASSERT_TRUE(name && std::holds_alternative<ServerAddress>(*name)) << c.text;
+            EXPECT_EQ(std::get<ServerAddress>(*name).conninfo,
+                      std::get<ServerAddress>(c.name).conninfo);
+        }
+    }
+}
+
+TEST(DatabaseNameTest, PasswordsNeverShow) {
+    struct Case {
+        const char* text;
         const char* shown;
     };
-    for (Case c : {Case{"postgresql://team:secret@db.plant:5432/history",
-                        "postgresql://team:***@db.plant:5432/history"},
-                   Case{"postgresql://team@db.plant/history", "postgresql://team@db.plant/history"},
-                   Case{"postgresql://db.plant:5433/h", "postgresql://db.plant:5433/h"}}) {
-        EXPECT_EQ(ShownAddress(c.location), c.shown);
+    const Case cases[] = {
+        {"postgresql://team:secret@db.plant:5432/history",
+         "postgresql://team:***@db.plant:5432/history"},
+        {"Postgres://team:se@c:r@t@db.plant/h", "Postgres://team:***@db.plant/h"},
+        {"postgresql://team@db.plant/history", "postgresql://team@db.plant/history"},
+        {"postgresql://db.plant:5433/h", "postgresql://db.plant:5433/h"},
+        {"postgresql://db/h?password=secret&sslmode=require",
+         "postgresql://db/h?password=***&sslmode=require"},
+        {"postgresql://db/h?sslmode=require&PASSWORD=secret",
+         "postgresql://db/h?sslmode=require&PASSWORD=***"},
+        {"host=db password=secret user=team", "host=db password=*** user=team"},
+        {"host=db password = 'se cr\\'et' user=team", "host=db password = *** user=team"},
+        {"password=secret", "password=***"},
+        {"notes/password=x.sqlite", "notes/password=x.sqlite"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RedactedDatabaseName(c.text), c.shown) << c.text;
     }
 }
 
@@ -90,7 +172,8 @@ TEST(HistoryLocationTest, TheDefaultLivesInTheUsersDataFolder) {
 
 TEST(PostgresConnectionTest, AnUnreachableServerGivesItsAddressAndTheReason) {
     try {
-        PostgresConnection("postgresql://team:secret@127.0.0.1:1/history");
+        PostgresConnection({"postgresql://team:secret@127.0.0.1:1/history"},
+                           HistoryAccess::ReadOnly);
         FAIL() << "connected to port 1";
     } catch (const SqlError& e) {
         std::string text = e.what();
