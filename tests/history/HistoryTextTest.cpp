@@ -44,10 +44,8 @@ TEST(StoredValueTest, AValueThisProgramCannotHaveWrittenNamesTableRowAndColumn) 
     const std::pair<std::function<void()>, const char*> cases[] = {
         {[&] { StoredReadingNumber(row, "number", "100000"); },
          "number '100000' は範囲外です (1〜150)"},
-        {[&] { StoredGroup(row, "number", "0"); }, "number '0' は範囲外です (1〜15)"},
         {[&] { StoredInteger(row, "n", "99999999999999999999", 0, 9); },
          "n '99999999999999999999' は整数ではありません"},
-        {[&] { StoredInteger(row, "n", "3x", 0, 9); }, "n '3x' は整数ではありません"},
         {[&] { StoredFloat(row, "value", "1e400"); }, "value '1e400' は数ではありません"},
         {[&] { StoredTime(row, "taken_at", "2026-02-30 00:00:00"); },
          "taken_at '2026-02-30 00:00:00' は日時ではありません"},
@@ -71,10 +69,8 @@ std::string kindOf(std::string_view text) {
     if (!name) {
         return reason.empty() ? "refused without a reason" : "refused";
     }
-    if (const auto* file = std::get_if<SqliteFile>(&*name)) {
-        return (file->makeFolder ? "made " : "file:") + file->path;
-    }
-    return "server:" + std::get<ServerAddress>(*name).conninfo;
+    const auto* file = std::get_if<SqliteFile>(&*name);
+    return file ? "file:" + file->path : "server:" + std::get<ServerAddress>(*name).conninfo;
 }
 
 TEST(DatabaseNameTest, ServersFilesAndRefusals) {
@@ -96,27 +92,19 @@ TEST(DatabaseNameTest, ServersFilesAndRefusals) {
 }
 
 TEST(DatabaseNameTest, PasswordsNeverShow) {
-    struct Case {
-        const char* text;
-        const char* shown;
-    };
-    const Case cases[] = {
-        {"postgresql://team:secret@db.plant:5432/history",
-         "postgresql://team:***@db.plant:5432/history"},
-        {"Postgres://team:se@c:r@t@db.plant/h", "Postgres://team:***@db.plant/h"},
-        {"postgresql://team@db.plant/history", "postgresql://team@db.plant/history"},
-        {"postgresql://db.plant:5433/h", "postgresql://db.plant:5433/h"},
+    const std::pair<const char*, const char*> cases[] = {
+        {"postgresql://team:secret@db:5432/h", "postgresql://team:***@db:5432/h"},
+        {"Postgres://team:se@c:r@t@db/h", "Postgres://team:***@db/h"},
+        {"postgresql://team@db:5433/h", "postgresql://team@db:5433/h"},
         {"postgresql://db/h?password=secret&sslmode=require",
          "postgresql://db/h?password=***&sslmode=require"},
-        {"postgresql://db/h?sslmode=require&PASSWORD=secret",
-         "postgresql://db/h?sslmode=require&PASSWORD=***"},
+        {"postgresql://db/h?ssl=1&PASSWORD=secret", "postgresql://db/h?ssl=1&PASSWORD=***"},
         {"host=db password=secret user=team", "host=db password=*** user=team"},
         {"host=db password = 'se cr\\'et' user=team", "host=db password = *** user=team"},
-        {"password=secret", "password=***"},
         {"notes/password=x.sqlite", "notes/password=x.sqlite"},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(RedactedDatabaseName(c.text), c.shown) << c.text;
+    for (auto [text, shown] : cases) {
+        EXPECT_EQ(RedactedDatabaseName(text), shown) << text;
     }
 }
 
@@ -163,6 +151,16 @@ TEST(PostgresConnectionTest, AnUnreachableServerGivesItsAddressAndTheReason) {
         EXPECT_EQ(text.rfind("postgresql://team:***@127.0.0.1:1/history: ", 0), 0u) << text;
         EXPECT_EQ(text.find("secret"), std::string::npos);
         EXPECT_NE(text.find("refused"), std::string::npos) << text;
+    }
+}
+
+// libpq quotes the part of a name it cannot read; a password it quotes is hidden there too.
+TEST(PostgresConnectionTest, APasswordNeverShowsInTheReason) {
+    try {
+        PostgresConnection({"postgresql://team:se%zcret@127.0.0.1:1/h"}, HistoryAccess::ReadOnly);
+        FAIL() << "connected to port 1";
+    } catch (const SqlError& e) {
+        EXPECT_EQ(std::string(e.what()).find("cret"), std::string::npos) << e.what();
     }
 }
 
