@@ -154,7 +154,7 @@ TEST(PostgresConnectionTest, AnUnreachableServerGivesItsAddressAndTheReason) {
     }
 }
 
-// libpq quotes the part of a name it cannot read; a password it quotes is hidden there too.
+// libpq quotes the piece of a name it cannot read; a password it quotes is hidden there too.
 TEST(PostgresConnectionTest, APasswordNeverShowsInTheReason) {
     try {
         PostgresConnection({"postgresql://team:se%zcret@127.0.0.1:1/h"}, HistoryAccess::ReadOnly);
