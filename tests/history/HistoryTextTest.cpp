@@ -1,39 +1,59 @@
 #include "files/SampleData.h"
 #include "history/ContentHash.h"
+#include "history/DatabaseName.h"
 #include "history/HistoryLocation.h"
 #include "history/PostgresConnection.h"
 #include "history/SqlText.h"
+#include "history/StoredValue.h"
 #include "shell/Common.h"
 
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace vestra::history {
 namespace {
 
-TEST(SqlTextTest, FloatsReadBackAsTheSameValue) {
+TEST(SqlTextTest, ValuesReadBackAsTheyWereWritten) {
+    StoredRow row{"reading", "1/2/3"};
     for (float v : {0.0f, 22.35f, -40.0f, 1022.0f, 0.95f, 1.0e-7f, 299.9f}) {
-        EXPECT_EQ(FloatFromSql(SqlFloat(v)), v) << SqlFloat(v);
+        EXPECT_EQ(StoredFloat(row, "value", SqlFloat(v)), v) << SqlFloat(v);
     }
-}
-
-TEST(SqlTextTest, TimesSortAsTheyReadBack) {
     DateTime early{2008, 3, 1, 9, 5, 59};
     DateTime later{2008, 11, 1, 0, 0, 0};
     EXPECT_EQ(SqlTime(early), "2008-03-01 09:05:59");
     EXPECT_LT(SqlTime(early), SqlTime(later));
-    EXPECT_EQ(TimeFromSql(SqlTime(later)), later);
+    EXPECT_EQ(StoredTime(row, "taken_at", SqlTime(later)), later);
+    for (AlarmMark mark : {AlarmMark::High, AlarmMark::Low, AlarmMark::None}) {
+        EXPECT_EQ(StoredAlarm(row, "alarm", SqlAlarm(mark)), mark);
+    }
+    EXPECT_EQ(SqlAlarm(AlarmMark::High), "high");
 }
 
-TEST(SqlTextTest, AlarmMarksAsWords) {
-    struct Case {
-        AlarmMark mark;
-        const char* word;
+std::string damageOf(const std::function<void()>& read) {
+    try {
+        read();
+    } catch (const DamagedDatabase& e) {
+        return e.what();
+    }
+    return "accepted";
+}
+
+TEST(StoredValueTest, AValueThisProgramCannotHaveWrittenNamesTableRowAndColumn) {
+    StoredRow row{"reading", "7/2/1"};
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[&] { StoredReadingNumber(row, "number", "100000"); },
+         "number '100000' は範囲外です (1〜150)"},
+        {[&] { StoredInteger(row, "n", "99999999999999999999", 0, 9); },
+         "n '99999999999999999999' は整数ではありません"},
+        {[&] { StoredFloat(row, "value", "1e400"); }, "value '1e400' は数ではありません"},
+        {[&] { StoredTime(row, "taken_at", "2026-02-30 00:00:00"); },
+         "taken_at '2026-02-30 00:00:00' は日時ではありません"},
+        {[&] { StoredAlarm(row, "alarm", "\x1b"); }, "alarm '\\x1b' は警報の印ではありません"},
     };
-    for (Case c :
-         {Case{AlarmMark::High, "high"}, Case{AlarmMark::Low, "low"}, Case{AlarmMark::None, ""}}) {
-        EXPECT_EQ(SqlAlarm(c.mark), c.word);
-        EXPECT_EQ(AlarmFromSql(c.word), c.mark);
+    for (const auto& [read, message] : cases) {
+        EXPECT_EQ(damageOf(read),
+                  "履歴データベースが壊れています: reading 行 7/2/1: " + std::string(message));
     }
 }
 
@@ -42,16 +62,49 @@ TEST(SqlTextTest, RowsOfPlaceholders) {
     EXPECT_EQ(NumberedParameters("INSERT INTO t VALUES (?, ?)"), "INSERT INTO t VALUES ($1, $2)");
 }
 
-TEST(ShownAddressTest, HidesOnlyThePassword) {
-    struct Case {
-        const char* location;
-        const char* shown;
+// What a name is read as: "file:PATH", "server:CONNINFO", or "refused".
+std::string kindOf(std::string_view text) {
+    std::string reason;
+    auto name = ParseDatabaseName(text, reason);
+    if (!name) {
+        return reason.empty() ? "refused without a reason" : "refused";
+    }
+    const auto* file = std::get_if<SqliteFile>(&*name);
+    return file ? "file:" + file->path : "server:" + std::get<ServerAddress>(*name).conninfo;
+}
+
+TEST(DatabaseNameTest, ServersFilesAndRefusals) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"postgresql://db.plant/h", "server:postgresql://db.plant/h"},
+        {"PostgreSQL://db.plant/h", "server:postgresql://db.plant/h"},
+        {"POSTGRES://db.plant/h", "server:postgres://db.plant/h"},
+        {"host=db.plant dbname=h", "server:host=db.plant dbname=h"},
+        {" service = plant", "server: service = plant"},
+        {"hosts=db.sqlite", "file:hosts=db.sqlite"},
+        {"rounds/a=b.sqlite", "file:rounds/a=b.sqlite"},
+        {"postgresql:/db.sqlite", "file:postgresql:/db.sqlite"},
+        {"", "refused"},
+        {":memory:", "refused"},
     };
-    for (Case c : {Case{"postgresql://team:secret@db.plant:5432/history",
-                        "postgresql://team:***@db.plant:5432/history"},
-                   Case{"postgresql://team@db.plant/history", "postgresql://team@db.plant/history"},
-                   Case{"postgresql://db.plant:5433/h", "postgresql://db.plant:5433/h"}}) {
-        EXPECT_EQ(ShownAddress(c.location), c.shown);
+    for (auto [text, kind] : cases) {
+        EXPECT_EQ(kindOf(text), kind) << text;
+    }
+}
+
+TEST(DatabaseNameTest, PasswordsNeverShow) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"postgresql://team:secret@db:5432/h", "postgresql://team:***@db:5432/h"},
+        {"Postgres://team:se@c:r@t@db/h", "Postgres://team:***@db/h"},
+        {"postgresql://team@db:5433/h", "postgresql://team@db:5433/h"},
+        {"postgresql://db/h?password=secret&sslmode=require",
+         "postgresql://db/h?password=***&sslmode=require"},
+        {"postgresql://db/h?ssl=1&PASSWORD=secret", "postgresql://db/h?ssl=1&PASSWORD=***"},
+        {"host=db password=secret user=team", "host=db password=*** user=team"},
+        {"host=db password = 'se cr\\'et' user=team", "host=db password = *** user=team"},
+        {"notes/password=x.sqlite", "notes/password=x.sqlite"},
+    };
+    for (auto [text, shown] : cases) {
+        EXPECT_EQ(RedactedDatabaseName(text), shown) << text;
     }
 }
 
@@ -90,13 +143,24 @@ TEST(HistoryLocationTest, TheDefaultLivesInTheUsersDataFolder) {
 
 TEST(PostgresConnectionTest, AnUnreachableServerGivesItsAddressAndTheReason) {
     try {
-        PostgresConnection("postgresql://team:secret@127.0.0.1:1/history");
+        PostgresConnection({"postgresql://team:secret@127.0.0.1:1/history"},
+                           HistoryAccess::ReadOnly);
         FAIL() << "connected to port 1";
     } catch (const SqlError& e) {
         std::string text = e.what();
         EXPECT_EQ(text.rfind("postgresql://team:***@127.0.0.1:1/history: ", 0), 0u) << text;
         EXPECT_EQ(text.find("secret"), std::string::npos);
         EXPECT_NE(text.find("refused"), std::string::npos) << text;
+    }
+}
+
+// libpq quotes the piece of a name it cannot read; a password it quotes is hidden there too.
+TEST(PostgresConnectionTest, APasswordNeverShowsInTheReason) {
+    try {
+        PostgresConnection({"postgresql://team:se%zcret@127.0.0.1:1/h"}, HistoryAccess::ReadOnly);
+        FAIL() << "connected to port 1";
+    } catch (const SqlError& e) {
+        EXPECT_EQ(std::string(e.what()).find("cret"), std::string::npos) << e.what();
     }
 }
 
