@@ -2,7 +2,7 @@
 #include "history/ContentHash.h"
 #include "history/DatabaseName.h"
 #include "history/HistoryLocation.h"
-#include "history/PostgresConnection.h"
+#include "history/PostgresModule.h"
 #include "history/SqlText.h"
 #include "history/StoredValue.h"
 #include "shell/Common.h"
@@ -143,8 +143,7 @@ TEST(HistoryLocationTest, TheDefaultLivesInTheUsersDataFolder) {
 
 TEST(PostgresConnectionTest, AnUnreachableServerGivesItsAddressAndTheReason) {
     try {
-        PostgresConnection({"postgresql://team:secret@127.0.0.1:1/history"},
-                           HistoryAccess::ReadOnly);
+        ConnectPostgres({"postgresql://team:secret@127.0.0.1:1/history"}, HistoryAccess::ReadOnly);
         FAIL() << "connected to port 1";
     } catch (const SqlError& e) {
         std::string text = e.what();
@@ -157,10 +156,25 @@ TEST(PostgresConnectionTest, AnUnreachableServerGivesItsAddressAndTheReason) {
 // libpq quotes the piece of a name it cannot read; a password it quotes is hidden there too.
 TEST(PostgresConnectionTest, APasswordNeverShowsInTheReason) {
     try {
-        PostgresConnection({"postgresql://team:se%zcret@127.0.0.1:1/h"}, HistoryAccess::ReadOnly);
+        ConnectPostgres({"postgresql://team:se%zcret@127.0.0.1:1/h"}, HistoryAccess::ReadOnly);
         FAIL() << "connected to port 1";
     } catch (const SqlError& e) {
         EXPECT_EQ(std::string(e.what()).find("cret"), std::string::npos) << e.what();
+    }
+}
+
+// The module comes from one absolute place chosen by where the program itself lies.
+TEST(PostgresModuleTest, TheBuildTreesProgramsUseItsModuleAnInstalledOneItsLibraryFolder) {
+    const std::string tree = VESTRA_BUILD_TREE;
+    EXPECT_EQ(PostgresModulePath(tree + "/app/vestra-cli"), tree + "/lib/vestra-postgres.so");
+    EXPECT_EQ(PostgresModulePath(tree + "/tests/vestra_core_tests"),
+              tree + "/lib/vestra-postgres.so");
+    for (const std::string& bin : {std::string("/opt/v/bin"), tree + "-other/bin"}) {
+        std::string path = PostgresModulePath(bin + "/vestra-cli");
+        std::string root = bin.substr(0, bin.size() - 4);
+        EXPECT_EQ(path.rfind(root + "/", 0), 0u) << path;
+        EXPECT_TRUE(path.ends_with("/vestra/vestra-postgres.so")) << path;
+        EXPECT_EQ(path.find(".."), std::string::npos) << path;
     }
 }
 
