@@ -106,9 +106,50 @@ TEST(DatabaseNameTest, PasswordsNeverShow) {
         {"host=db password=secret user=team", "host=db password=*** user=team"},
         {"host=db password = 'se cr\\'et' user=team", "host=db password = *** user=team"},
         {"notes/password=x.sqlite", "notes/password=x.sqlite"},
+        {"host=db passwd=TypoSecret00 user=team", "host=db passwd=*** user=team"},
+        {"host=db sslpassword=secret", "host=db sslpassword=***"},
+        {"postgresql://db/h?passwd=secret&sslmode=require",
+         "postgresql://db/h?passwd=***&sslmode=require"},
+        {"postgresql://team:pa?ss@db/h", "postgresql://team:***@db/h"},
     };
     for (auto [text, shown] : cases) {
         EXPECT_EQ(RedactedDatabaseName(text), shown) << text;
+    }
+}
+
+// libpq takes a URL's user information up to the first '@', and none when a '/' comes first,
+// so a password with an unencoded '@' or '/' reaches it in pieces, as a port, a host or a
+// database name, which its reason then quotes. No piece shows, in the name or in the reason.
+TEST(DatabaseNameTest, NoPieceOfASecretShowsWhereverLibpqPutsIt) {
+    struct Case {
+        const char* name;
+        const char* reason; // as libpq gives it for the name
+        std::vector<std::string> pieces;
+    };
+    const Case cases[] = {
+        {"postgresql://vestra:Tr0ub/4dor@X@127.0.0.1/db",
+         "invalid integer value \"Tr0ub\" for connection option \"port\"",
+         {"Tr0ub", "4dor", "X"}},
+        {"postgresql://vestra:hunter2@prod@127.0.0.1/db",
+         "could not translate host name \"prod@127.0.0.1\" to address: Name or service not known",
+         {"hunter2", "prod"}},
+        {"host=127.0.0.1 passwd=TypoSecret00 dbname=h",
+         "invalid connection option \"passwd\"",
+         {"TypoSecret00"}},
+        {"postgresql://team:se%zcret@db/h",
+         "invalid percent-encoded token: \"se%zcret\"",
+         {"se%zcret", "cret"}},
+        {"postgresql://team:secret@127.0.0.1:1/h",
+         "connection to server at \"127.0.0.1\", port 1 failed: Connection refused",
+         {"secret"}},
+    };
+    for (const Case& c : cases) {
+        std::string shown =
+            RedactedDatabaseName(c.name) + ": " + WithoutPasswords(c.reason, c.name);
+        for (const std::string& piece : c.pieces) {
+            EXPECT_EQ(shown.find(piece), std::string::npos) << piece << " in " << shown;
+        }
+        EXPECT_NE(shown.find("***"), std::string::npos) << shown;
     }
 }
 
